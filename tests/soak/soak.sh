@@ -5,7 +5,10 @@
 # program ends by itself, and at the end, the dictionary must pass the data tool's check. Afterwards
 # the program must still respond by ending cleanly on SIGTERM, leave no sanitizer report, and every
 # meaning present at its end must be there after a restart. On runs longer than ten minutes the
-# resident memory at the end may exceed its figure after ten minutes by 10 % at most.
+# resident memory at the end may exceed its figure after ten minutes by 10 % at most. Both figures
+# are taken in the same state, every window but the main one closed and the program idle, so that
+# they compare the program and not the windows that happen to be open; beside them the program's
+# own heap in use, as its allocator counts it (read through gdb), shows what the allocator keeps.
 #
 # Usage: soak.sh PROGRAM DATA_TOOL STARTER_FOLDER ICON SECONDS SEED
 # Build with -DVOCAMIR_SANITIZE=ON for the sanitizer checks to mean anything.
@@ -48,6 +51,9 @@ start_program() {
   pid=$!
   starts=$((starts + 1))
   x_wait_title "$pid" 120 "Vocamir " || fail "the main window did not appear"
+  # The main window keeps its X window for the whole run, whatever its caption becomes.
+  main_window=$(xdotool search --pid "$pid" --name '^Vocamir $' 2>/dev/null | head -1)
+  [ -n "$main_window" ] || fail "the main window has no X window"
 }
 
 # Shortcuts of the menus, without "Exit", and Alt, which opens the menu bar to the arrow keys and
@@ -116,9 +122,29 @@ end_program() {
 
 # Brings the main window back when a click has minimised it.
 raise_main() {
-  local main
-  main=$(xdotool search --pid "$pid" --name '^(Vocamir|To study|Add/edit)' 2>/dev/null | head -1)
-  [ -n "$main" ] && xdotool windowactivate "$main" 2>/dev/null
+  xdotool windowactivate "$main_window" 2>/dev/null
+}
+
+# Closes every window but the main one, as a user would: Escape, and the window manager's close
+# (Alt+F4) for a window Escape leaves open, sent only while that window is the active one so that
+# it never reaches the main window. Then the main window is raised and the program left idle.
+# Prints how many other windows stayed open (0 when the program settled).
+settle() {
+  local others attempt
+  for attempt in $(seq 41); do
+    mapfile -t others < <(x_windows "$pid" | grep -vx "$main_window")
+    [ ${#others[@]} -gt 0 ] && [ "$attempt" -le 40 ] || break
+    timeout 5 xdotool windowactivate --sync "${others[0]}" 2>/dev/null
+    xdotool key --clearmodifiers Escape 2>/dev/null
+    sleep 0.5
+    if [ "$(xdotool getactivewindow 2>/dev/null)" = "${others[0]}" ]; then
+      xdotool key --clearmodifiers alt+F4 2>/dev/null
+      sleep 0.5
+    fi
+  done
+  raise_main
+  sleep 2
+  echo ${#others[@]}
 }
 
 # The data tool's check of the dictionary the program left. Blank meanings ("Add word" then
@@ -133,6 +159,27 @@ check_dictionary() {
 
 # The program's resident memory in KiB.
 resident() { awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status" 2>/dev/null; }
+
+# The program's heap in use in KiB, as its allocator counts it: the sanitizer's own count, or
+# glibc's malloc_stats (which the program prints into its log) in a build without sanitizers.
+heap() {
+  local bytes
+  bytes=$(gdb -q -batch -p "$pid" -ex 'print (unsigned long)__sanitizer_get_current_allocated_bytes()' \
+    2>/dev/null | sed -n 's/^\$1 = //p')
+  if [ -z "$bytes" ]; then
+    gdb -q -batch -p "$pid" -ex 'call (void)malloc_stats()' >/dev/null 2>&1
+    bytes=$(grep -a 'in use bytes' "$work/program.log" | tail -1 | awk '{ print $NF }')
+  fi
+  if [ -n "$bytes" ]; then echo $((bytes / 1024)); else echo "unknown"; fi
+}
+
+# The memory figures of the settled program: "RESIDENT HEAP OPEN", the first two in KiB, the last
+# the number of windows besides the main one that would not close.
+memory_now() {
+  local open
+  open=$(settle)
+  echo "$(resident) $(heap) $open"
+}
 
 RANDOM=$seed
 start_program
@@ -149,7 +196,8 @@ while [ $SECONDS -lt $end ]; do
     start_program  # it was ended through its own menu
   fi
   if [ -z "$rss_pid" ] && [ $SECONDS -ge $rss_mark ]; then
-    rss_pid=$pid rss_start=$(resident)
+    rss_pid=$pid
+    read -r rss_start heap_start open_start < <(memory_now)
   fi
   send_event
   # Let the program keep up with the events.
@@ -161,8 +209,9 @@ done
 kill -0 "$pid" 2>/dev/null || fail "the program ended by itself at the end"
 memory=
 if [ -n "$rss_pid" ] && [ "$rss_pid" = "$pid" ] && [ -n "$rss_start" ]; then
-  rss_end=$(resident)
+  read -r rss_end heap_end open_end < <(memory_now)
   memory=", resident memory $rss_start KiB after ten minutes, $rss_end KiB at the end"
+  memory+=" (heap in use $heap_start KiB, $heap_end KiB; other windows open $open_start, $open_end)"
   [ "$rss_end" -le $((rss_start + rss_start / 10)) ] ||
     fail "the resident memory grew by more than 10 % after the first ten minutes$memory"
 elif [ -n "$rss_pid" ]; then
