@@ -9,6 +9,9 @@
 # are taken in the same state, every window but the main one closed and the program idle, so that
 # they compare the program and not the windows that happen to be open; beside them the program's
 # own heap in use, as its allocator counts it (read through gdb), shows what the allocator keeps.
+# The rule holds for a build without sanitizers: under them the resident figure is mostly the
+# sanitizer's own, which grows by design (it keeps every distinct allocation stack it has seen),
+# so there the figures are reported and not judged.
 #
 # Usage: soak.sh PROGRAM DATA_TOOL STARTER_FOLDER ICON SECONDS SEED
 # Build with -DVOCAMIR_SANITIZE=ON for the sanitizer checks to mean anything.
@@ -212,8 +215,11 @@ if [ -n "$rss_pid" ] && [ "$rss_pid" = "$pid" ] && [ -n "$rss_start" ]; then
   read -r rss_end heap_end open_end < <(memory_now)
   memory=", resident memory $rss_start KiB after ten minutes, $rss_end KiB at the end"
   memory+=" (heap in use $heap_start KiB, $heap_end KiB; other windows open $open_start, $open_end)"
-  [ "$rss_end" -le $((rss_start + rss_start / 10)) ] ||
+  if ldd "$program" | grep -q libasan; then
+    memory+=", not judged under the sanitizers"
+  elif [ "$rss_end" -gt $((rss_start + rss_start / 10)) ]; then
     fail "the resident memory grew by more than 10 % after the first ten minutes$memory"
+  fi
 elif [ -n "$rss_pid" ]; then
   memory=", resident memory not compared: the program was restarted after ten minutes"
 fi
